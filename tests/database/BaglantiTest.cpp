@@ -108,6 +108,32 @@ void anahtarYaz(QDialog* d, const QString& anahtar) {
     QTest::keyClicks(d->findChild<QLineEdit*>("AnahtarKutusu"), anahtar);
     düğmeyeBas(d, "TamamDüğmesi");
 }
+
+// Stands in for a server that takes one password: each attempt is recorded as
+// "URI|connect text"; an accepted one opens a file database in the server's place and reads
+// its identity, a database step that the step seam can make fail.
+struct SahteSunucu {
+    QString parola;
+    QString dosya;
+    QStringList denemeler;
+    std::shared_ptr<Veritabanı> operator()(const QString& adres, const QString& bağlantı) {
+        denemeler << adres + "|" + bağlantı;
+        if (bağlantı != ";Pwd=" + parola)
+            throw Hata(BüroAnahtarı::AnahtarHatası, "Kullanıcı adı veya parola geçersiz.");
+        auto vt = Veritabanı::OpenDatabase(dosya);
+        vt->kimlik();
+        return vt;
+    }
+};
+
+// Types the password into the server's password window, checking that it does not echo.
+void parolaYaz(QDialog* d, const QString& parola) {
+    QCOMPARE(d->objectName(), QString("SunucuParolasıFormu"));
+    auto* kutu = d->findChild<QLineEdit*>("ParolaKutusu");
+    QCOMPARE(kutu->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(kutu, parola);
+    düğmeyeBas(d, "TamamDüğmesi");
+}
 } // namespace
 
 class BaglantiTest : public QObject {
@@ -131,6 +157,7 @@ private slots:
         anaFormuAyarla(form);
     }
     void cleanup() {
+        SunucuAçmaTest::ayarla({});
         anaFormuAyarla(nullptr);
         delete form;
         AnahtarDeposuSeçimi::ayarla(nullptr);
@@ -458,6 +485,152 @@ private slots:
         SunucuDeğiştir(form->pencere());
         QCOMPARE(form->kapatma, 1);
         QCOMPARE(AyarDeposu::GetSetting("Ayarlar", "Veritabani", "yok"), QString("yok"));
+    }
+
+    // A server URI loses its password (user part or query, percent-decoded) and nothing
+    // else; the keyring keeps a server's password under the URI without it.
+    void serverUriPasswordSplit_data() {
+        QTest::addColumn<QString>("girilen");
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("parola");
+        QTest::newRow("user part")
+            << "postgresql://ali:g%C3%BC%40z@sunucu:5432/tarvela?sslmode=verify-full"
+            << "postgresql://ali@sunucu:5432/tarvela?sslmode=verify-full"
+            << "gü@z";
+        QTest::newRow("no user") << "POSTGRES://:p@h/db"
+                                 << "POSTGRES://h/db"
+                                 << "p";
+        QTest::newRow("query") << "postgresql://ali@h/db?sslmode=require&password=a%26b&port=1"
+                               << "postgresql://ali@h/db?sslmode=require&port=1"
+                               << "a&b";
+        QTest::newRow("socket") << "postgresql:///tarvela?host=/run/pg@x"
+                                << "postgresql:///tarvela?host=/run/pg@x"
+                                << "";
+        QTest::newRow("folder") << "/srv/büro:x@y"
+                                << "/srv/büro:x@y"
+                                << "";
+    }
+    void serverUriPasswordSplit() {
+        QFETCH(QString, girilen);
+        QFETCH(QString, adres);
+        QFETCH(QString, parola);
+        const auto ayrılmış = SunucuAdresi::parolayıAyır(girilen);
+        QCOMPARE(ayrılmış.adres, adres);
+        QCOMPARE(ayrılmış.parola, parola);
+        if (SunucuAdresi::adresMi(girilen)) {
+            QCOMPARE(AnahtarDeposu::girişAdı(girilen), adres);
+            QCOMPARE(VeritabanıDosyası(girilen), girilen);
+        }
+    }
+
+    // A URI entry at start-up: a password written into the settings by hand gets in and moves
+    // to the keyring; a kept password the server turns down brings the password window once
+    // (a wrong one leaves the entry and the server's text, Retry asks again); the password
+    // that got in is kept and the next start asks nothing.
+    void connectWithServerPassword() {
+        const QString adres = "postgresql://ali@sunucu.buro/tarvela?sslmode=verify-full";
+        SahteSunucu sunucu{"doğru-Gizli", klasörler[0] + "/Lodra.vtb", {}};
+        SunucuAçmaTest::ayarla(std::ref(sunucu));
+        AyarDeposu::SaveSetting(
+            "Sunucular", "Sunucu-1",
+            "postgresql://ali:do%C4%9Fru-Gizli@sunucu.buro/tarvela?sslmode=verify-full");
+        ModalTest::sıradaki([](QDialog* d) { denemeyiBekle(d); });
+        QVERIFY(VeritabanınaBağlan());
+        QCOMPARE(saklıSunucular(), QStringList({"Sunucu-1=" + adres}));
+        QCOMPARE(depo->oku(adres), std::optional<QString>("doğru-Gizli"));
+        QCOMPARE(sunucu.denemeler, QStringList({adres + "|;Pwd=doğru-Gizli"}));
+
+        sunucu.parola = "yeni-Gizli";
+        sunucu.denemeler.clear();
+        AçıkVeritabanı::kapat();
+        PencereDurumu yanlış;
+        ModalTest::sıradaki([&](QDialog* d) {
+            ModalTest::sıradaki([](QDialog* p) { parolaYaz(p, "yanlis"); });
+            yanlış = denemeyiBekle(d);
+            ModalTest::sıradaki([](QDialog* p) { parolaYaz(p, "yeni-Gizli"); });
+            düğmeyeBas(d, "YenidenDeneDüğmesi");
+        });
+        QVERIFY(VeritabanınaBağlan());
+        QCOMPARE(yanlış.etiket, QString("Kullanıcı adı veya parola geçersiz."));
+        QVERIFY(yanlış.yenidenDeneEtkin && yanlış.açık);
+        QCOMPARE(sunucu.denemeler,
+                 QStringList({adres + "|;Pwd=doğru-Gizli", adres + "|;Pwd=yanlis",
+                              adres + "|;Pwd=doğru-Gizli", adres + "|;Pwd=yeni-Gizli"}));
+        QCOMPARE(depo->oku(adres), std::optional<QString>("yeni-Gizli"));
+        QCOMPARE(saklıSunucular(), QStringList({"Sunucu-1=" + adres}));
+        QVERIFY(MesajKutusuTest::kayıtlar().isEmpty());
+
+        // The next start: the keyring's password, no window; nothing reaches the settings.
+        sunucu.denemeler.clear();
+        ModalTest::sıradaki([](QDialog* d) { denemeyiBekle(d); });
+        QVERIFY(VeritabanınaBağlan());
+        QCOMPARE(sunucu.denemeler, QStringList({adres + "|;Pwd=yeni-Gizli"}));
+        QCOMPARE(ModalTest::gösterilenler().count("SunucuParolasıFormu"), 2);
+        const QByteArray ayarlar = içerik(AyarDeposu::dosyaYolu());
+        QVERIFY(ayarlar.contains("sunucu.buro"));
+        QVERIFY(!ayarlar.contains("Gizli") && !ayarlar.contains("%C4%9F"));
+
+        // An unreachable server is told and stays for Retry, unlike a folder.
+        Veritabanıİç::sonrakiAdımdaHata(HataNo::DiskVeyaAğHatası);
+        QString ağ;
+        ModalTest::sıradaki([&](QDialog* d) {
+            ağ = denemeyiBekle(d).etiket;
+            MesajKutusuTest::yanıtla(QMessageBox::Yes);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QVERIFY(!VeritabanınaBağlan());
+        QCOMPARE(ağ, QString("Ağ bağlantısı kurulamıyor. Lütfen, kontrol edip tekrar deneyiniz!"));
+        QCOMPARE(saklıSunucular(), QStringList({"Sunucu-1=" + adres}));
+    }
+
+    // The change-server window takes a typed URI: text that is no URI and a server that
+    // cannot be reached are told and store nothing; a URI with a password is checked by
+    // connecting (with that password), stored and selected without it, its password kept;
+    // Connect then opens it from the keyring. A server without a kept password asks for it.
+    void changeServerTypedUri() {
+        SahteSunucu sunucu{"gizli", klasörler[1] + "/Lodra.vtb", {}};
+        SunucuAçmaTest::ayarla(std::ref(sunucu));
+        sunucular(klasörler.mid(0, 1));
+        const QString adres = "postgresql://ali@sunucu/tarvela";
+        ModalTest::sıradaki([&](QDialog* d) {
+            auto* kutu = d->findChild<QLineEdit*>("SunucuAdresiKutusu");
+            QVERIFY(kutu->geometry().bottom() < d->height());
+            QTest::keyClicks(kutu, "//sunucu/tarvela");
+            QTest::keyClick(kutu, Qt::Key_Return);
+            QCOMPARE(MesajKutusuTest::son().metin, BaglantiMetinleri::AdresGeçersiz);
+            kutu->clear();
+            QTest::keyClicks(kutu, "postgresql://ali:gizli@sunucu/tarvela");
+            Veritabanıİç::sonrakiAdımdaHata(HataNo::DiskVeyaAğHatası);
+            düğmeyeBas(d, "AdresEkleDüğmesi");
+            QCOMPARE(MesajKutusuTest::son().metin,
+                     QString("Ağ bağlantısı kurulamıyor. Lütfen, kontrol edip tekrar deneyiniz!"));
+            QCOMPARE(satırlar(d), klasörler.mid(0, 1));
+            QCOMPARE(kutu->text(), QString("postgresql://ali:gizli@sunucu/tarvela"));
+
+            QTest::keyClick(kutu, Qt::Key_Return);
+            QCOMPARE(satırlar(d), QStringList({klasörler[0], adres}));
+            QCOMPARE(seçilen(d), adres);
+            QVERIFY(kutu->text().isEmpty());
+            QVERIFY(!AçıkVeritabanı::açıkMı());
+
+            // A second server whose password is asked; cancelled, nothing is stored.
+            QTest::keyClicks(kutu, "postgresql://veli@sunucu/tarvela");
+            ModalTest::sıradaki([](QDialog* p) { QTest::keyClick(p, Qt::Key_Escape); });
+            düğmeyeBas(d, "AdresEkleDüğmesi");
+            QCOMPARE(MesajKutusuTest::son().metin, SunucuParolasıMetinleri::Girilmedi);
+            QCOMPARE(satırlar(d).size(), 2);
+
+            düğmeyeBas(d, "SeçilenSunucuyaBağlanDüğmesi");
+            QVERIFY(!d->isVisible());
+        });
+        SunucuDeğiştir(form->pencere());
+        QCOMPARE(saklıSunucular(), QStringList({"Sunucu-1=" + klasörler[0], "Sunucu-2=" + adres}));
+        QCOMPARE(AyarDeposu::GetSetting("Ayarlar", "Veritabani"), QString("1"));
+        QCOMPARE(depo->oku(adres), std::optional<QString>("gizli"));
+        QCOMPARE(AçıkVeritabanı::al().yol(), klasörler[1] + "/Lodra.vtb");
+        QCOMPARE(sunucu.denemeler,
+                 QStringList({adres + "|;Pwd=gizli", adres + "|;Pwd=gizli",
+                              "postgresql://veli@sunucu/tarvela|", adres + "|;Pwd=gizli"}));
     }
 
     // The office key.
